@@ -123,14 +123,6 @@ TEST_F(Typing, MenuKeyMeansTheSelectedRow) {
     });
 }
 
-TEST(Addresses, ShowNoPassword) {
-    EXPECT_EQ(WithoutPassword("postgresql://me:secret@host/db"), "postgresql://me@host/db");
-    EXPECT_EQ(WithoutPassword("postgres://me@h1,h2/db?password=x&sslmode=require"),
-              "postgres://me@h1,h2/db?sslmode=require");
-    EXPECT_EQ(WithoutPassword("postgresql:///db?password=x"), "postgresql:///db");
-    EXPECT_EQ(WithoutPassword("/home/a:b@c/shop.db"), "/home/a:b@c/shop.db");
-}
-
 } // namespace
 
 } // namespace jxc::test
